@@ -17,6 +17,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <bit>
 #include <thread>
 
 class TestOddsPanel : public QObject, GuiDriver {
@@ -29,6 +30,7 @@ private slots:
     void bonusTiersNeedBonusNumbers();
     void wheelPageShowsTiers();
     void countsNeverHoldUpAPaint();
+    void longCountSaysHowFarItHasCome();
 };
 
 namespace {
@@ -258,6 +260,52 @@ void TestOddsPanel::countsNeverHoldUpAPaint()
     QVERIFY(countWaited);
     QTRY_COMPARE(tiersShown.size(), 1);
     QVERIFY(panel.shownTable().has_value());
+}
+
+// A count of some seconds: seven of fifty and a bonus ball, on 900 tickets spread at random over
+// 40 numbers, which leave few draws alike.
+void TestOddsPanel::longCountSaysHowFarItHasCome()
+{
+    WheelOddsPanel::Request q;
+    q.lottery = {50, 7, 1, 0, 0};
+    q.wheel.numbers = 40;
+    std::uint64_t state = 7;
+    while (q.wheel.lines.size() < 900) {
+        std::uint64_t line = 0;
+        while (std::popcount(line) < 7) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            line |= std::uint64_t{1} << ((state >> 33) % 40);
+        }
+        q.wheel.lines.push_back(line);
+    }
+    q.label = QStringLiteral("random");
+    using P = TierRule::Prize;
+    q.tiers = {
+        tier("7 matches", 7, 0, P::Shared), tier("6 + bonus", 6, 1, P::Shared), tier("6 matches", 6, 0, P::Shared),
+        tier("5 + bonus", 5, 1, P::Shared), tier("5 matches", 5, 0, P::Shared), tier("4 + bonus", 4, 1, P::Shared),
+        tier("4 matches", 4, 0, P::Shared), tier("3 + bonus", 3, 1, P::Shared), tier("3 matches", 3, 0, P::Shared)};
+    WheelOddsPanel panel;
+    panel.show();
+    QSignalSpy tiersShown(&panel, &WheelOddsPanel::tiersShown);
+    panel.showOdds(q);
+    auto *status = panel.findChild<QLabel *>(QStringLiteral("tiersStatus"));
+    const QString counting = QStringLiteral("Counting the chance of every prize tier…");
+    QCOMPARE(status->text(), counting);
+    // After a second the words say how far the count has come, and they go on saying it.
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().endsWith(u'%'), 20000);
+    const auto percent = [&] { return status->text().mid(counting.size() + 1).chopped(1).toInt(); };
+    const int first = percent();
+    QVERIFY2(first > 0 && first < 100, qPrintable(status->text()));
+    if (tiersShown.isEmpty()) {
+        QTest::qWait(1100);
+        if (tiersShown.isEmpty())
+            QVERIFY(percent() >= first);
+    }
+    // Another wheel drops the count, and no figure of it shows again.
+    panel.showNothing(QStringLiteral("another wheel"));
+    QTest::qWait(1100);
+    QVERIFY(status->isHidden());
+    QVERIFY(!panel.shownTiers().has_value());
 }
 
 int main(int argc, char **argv)

@@ -6,7 +6,11 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
+#include <chrono>
+#include <thread>
 
 using Lines = std::vector<std::uint64_t>;
 using Tiers = std::vector<odds::Tier>;
@@ -25,6 +29,7 @@ private slots:
     void nothingWonWithoutBonusNumbers();
     void refusesInvalid();
     void cancels();
+    void tellsProgress();
 };
 
 namespace {
@@ -466,6 +471,55 @@ void TestOddsTiers::cancels()
     std::string error;
     QCOMPARE(odds::computeTiers(q, o, error), odds::Status::Cancelled);
     QVERIFY(o.anyTicket.empty());
+}
+
+// The progress only rises, reaches 1000 when the count is done, and a count stopped short never says
+// it is done.
+void TestOddsTiers::tellsProgress()
+{
+    odds::TierQuestion q;
+    q.lottery = {40, 6, 1, 0, 0};
+    q.numbers = 30;
+    q.tickets = ticketsOf(randomLines(30, 6, 300, 11), 0, 0);
+    q.tiers = {{6, 0, 0}, {5, 1, 0}, {5, 0, 0}, {4, 0, 0}, {3, 1, 0}, {3, 0, 0}};
+    std::atomic<int> progress{-1};
+    q.progress = &progress;
+    std::atomic<bool> over{false};
+    std::vector<int> seen;
+    std::thread reader([&] {
+        while (!over.load()) {
+            seen.push_back(progress.load());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    odds::TierOdds counted;
+    std::string error;
+    const odds::Status status = odds::computeTiers(q, counted, error);
+    over = true;
+    reader.join();
+    QCOMPARE(status, odds::Status::Done);
+    QCOMPARE(progress.load(), 1000);
+    const auto from = std::find_if(seen.begin(), seen.end(), [](int p) { return p >= 0; });
+    QVERIFY(std::is_sorted(from, seen.end()));
+    QVERIFY(std::all_of(from, seen.end(), [](int p) { return p <= 1000; }));
+
+    // Stopped a tenth of the way: it says how far it came, never that it is done.
+    std::atomic<bool> stop{false};
+    q.cancel = &stop;
+    progress = 0;
+    over = false;
+    std::thread stopper([&] {
+        while (progress.load() < 100 && !over.load())
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        stop = true;
+    });
+    const odds::Status stopped = odds::computeTiers(q, counted, error);
+    over = true;
+    stopper.join();
+    if (stopped == odds::Status::Cancelled)
+        QVERIFY(progress.load() >= 100 && progress.load() < 1000);
+    else
+        QCOMPARE(progress.load(), 1000); // the count ended before the stop reached it
 }
 
 QTEST_GUILESS_MAIN(TestOddsTiers)

@@ -9,15 +9,22 @@
 #include "core/TextSafety.h"
 #include "core/WheelValue.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -261,6 +268,42 @@ QByteArray oddsJson(const odds::Table &table, const OddsQuestion &question, cons
     return text + '}';
 }
 
+namespace {
+
+// Whether the stream writes to a terminal, where a long count may say how far it has come.
+bool writesToTerminal(const QTextStream &stream)
+{
+#ifdef Q_OS_UNIX
+    const auto *file = qobject_cast<const QFile *>(stream.device());
+    return file && file->handle() >= 0 && ::isatty(file->handle()) == 1;
+#else
+    Q_UNUSED(stream);
+    return false;
+#endif
+}
+
+// The prize tiers of the question. On a terminal a count past a second says how far it has come,
+// on the line it then clears.
+odds::Status countTiers(odds::TierQuestion question, odds::TierOdds &tiers, std::string &problem, QTextStream &err)
+{
+    if (!writesToTerminal(err))
+        return odds::computeTiers(question, tiers, problem);
+    std::atomic<int> progress{0};
+    question.progress = &progress;
+    std::future<odds::Status> counting =
+        std::async(std::launch::async, [&] { return odds::computeTiers(question, tiers, problem); });
+    bool told = false;
+    while (counting.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+        err << "\rcounting the prize tiers: " << progress.load(std::memory_order_relaxed) / 10 << '%' << Qt::flush;
+        told = true;
+    }
+    if (told)
+        err << '\r' << QString(40, u' ') << '\r' << Qt::flush;
+    return counting.get();
+}
+
+} // namespace
+
 int runOddsCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
@@ -348,7 +391,7 @@ int runOddsCommand(const QStringList &arguments, QTextStream &out, QTextStream &
     std::optional<odds::TierOdds> tiers;
     if (!question.tiers.isEmpty()) {
         tiers.emplace();
-        if (odds::computeTiers(question.tierQuestion(), *tiers, problem) != odds::Status::Done)
+        if (countTiers(question.tierQuestion(), *tiers, problem, err) != odds::Status::Done)
             return reportFailure(
                 err, command,
                 {WheelCommandNotFound, QStringLiteral("the prize tiers of \"%1\" for %2 numbers cannot "

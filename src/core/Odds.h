@@ -93,6 +93,9 @@ struct TierQuestion {
     std::vector<Ticket> tickets;
     std::vector<Tier> tiers; // best first; a ticket counts in the first it meets only
     const std::atomic<bool> *cancel = nullptr;
+    // When given, the thousandths of the count done so far, raised as the count goes and 1000 once it
+    // is done; another thread may read it to tell the player how far a long count has come.
+    std::atomic<int> *progress = nullptr;
 };
 
 struct TierOdds {

@@ -169,6 +169,7 @@ private:
     std::uint64_t *walkLevel(int depth, int h);
     std::uint64_t groupsIn(const std::uint64_t *lines) const;
     void add(const Key &key, long double share);
+    void countDone(int child, int e);
 
     const TierQuestion &q_;
     const Lottery &l_;
@@ -178,7 +179,11 @@ private:
     int bonusTop_ = 0; // bonus matches that can count, 0..bonusDrawn
     int jLow_ = 0;     // fewest drawn numbers among the player's that a draw can give
     int jHigh_ = 0;    // most
-    int groups_ = 1;   // different sets of bonus numbers carried
+    // How far the walk has come, in nodes one short of the deepest (those visited one by one): done
+    // of all, raised as each subtree two deep ends.
+    long double nodesDone_ = 0;
+    long double nodesAll_ = 0;
+    int groups_ = 1; // different sets of bonus numbers carried
     std::vector<int> groupOf_;
     std::vector<std::uint64_t> groupBonus_;
     std::vector<std::uint64_t> groupLines_; // per group: its tickets (bit set over the tickets)
@@ -1865,7 +1870,19 @@ void TierCounter::visit(int depth, int last, std::uint64_t drawn)
         visit(child, e, drawn | std::uint64_t{1} << e);
         if (stopped_)
             return;
+        countDone(child, e);
     }
+}
+
+// The subtree of the node ending in e, `child` deep, has ended: at two deep it is told as progress.
+void TierCounter::countDone(int child, int e)
+{
+    constexpr int kToldAt = 2;
+    if (!q_.progress || child != kToldAt || nodesAll_ <= 0)
+        return;
+    nodesDone_ += binomial(z_ - 1 - e, jHigh_ - 1 - child);
+    const auto done = static_cast<int>(nodesDone_ * 1000 / nodesAll_);
+    q_.progress->store(std::min(done, 999), std::memory_order_relaxed);
 }
 
 bool TierCounter::run()
@@ -1873,8 +1890,15 @@ bool TierCounter::run()
     if (q_.cancel && q_.cancel->load(std::memory_order_relaxed))
         return false;
     // No ticket can win any tier (each asks bonus matches the tickets cannot make): nothing to walk.
-    if (slots_.empty())
+    if (q_.progress)
+        q_.progress->store(0, std::memory_order_relaxed);
+    if (slots_.empty()) {
+        if (q_.progress)
+            q_.progress->store(1000, std::memory_order_relaxed);
         return true;
+    }
+    if (jHigh_ - 1 >= 2)
+        nodesAll_ = binomial(z_, jHigh_ - 1);
     visit(0, -1, 0);
     const auto left = static_cast<long double>(l_.pool - l_.drawn);
     for (std::size_t c = 0; !ballShares_.empty() && c < bonusClasses_.size(); ++c)
@@ -1884,6 +1908,8 @@ bool TierCounter::run()
     if (lastShare_ > 0)
         tally_.add(last_, lastShare_);
     lastShare_ = 0;
+    if (q_.progress && !stopped_)
+        q_.progress->store(1000, std::memory_order_relaxed);
     return !stopped_;
 }
 

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -166,6 +167,9 @@ WheelOddsPanel::WheelOddsPanel(QWidget *parent)
     tiersTitle_->setAccessibleName(tr("Prize tiers"));
     tiersStatus_->setStyleSheet(QStringLiteral("color: #555;"));
     tiersStatus_->setAccessibleName(tr("Prize tiers status"));
+    tiersTimer_ = new QTimer(this);
+    tiersTimer_->setInterval(1000);
+    connect(tiersTimer_, &QTimer::timeout, this, &WheelOddsPanel::showTierProgress);
     tiersTable_->setObjectName(QStringLiteral("tiersTable"));
     tiersTable_->setAccessibleName(tr("Prize tier odds"));
     tiersTable_->setAccessibleDescription(
@@ -215,6 +219,8 @@ void WheelOddsPanel::dropRunning()
     if (cancel_)
         *cancel_ = true;
     cancel_.reset();
+    tiersProgress_.reset();
+    tiersTimer_->stop();
     shown_.reset();
     shownTiers_.reset();
 }
@@ -291,10 +297,13 @@ void WheelOddsPanel::countTiers(const Request &request)
     showTierNote(tr("Counting the chance of every prize tier…"));
     const quint64 generation = generation_;
     const std::shared_ptr<std::atomic<bool>> cancel = cancel_;
-    QFuture<TierResult> future =
-        QtConcurrent::run(backgroundPool(), [question = request.tierQuestion(), cancel]() mutable {
+    tiersProgress_ = std::make_shared<std::atomic<int>>(0);
+    tiersTimer_->start();
+    QFuture<TierResult> future = QtConcurrent::run(
+        backgroundPool(), [question = request.tierQuestion(), cancel, progress = tiersProgress_]() mutable {
             TierResult result;
             question.cancel = cancel.get();
+            question.progress = progress.get();
             std::string error;
             result.status = odds::computeTiers(question, result.odds, error);
             result.error = QString::fromStdString(error);
@@ -308,6 +317,8 @@ void WheelOddsPanel::countTiers(const Request &request)
         runningTiers_.removeIf([&](const QFuture<TierResult> &f) { return f.isFinished(); });
         if (generation != generation_)
             return;
+        tiersProgress_.reset();
+        tiersTimer_->stop();
         if (result.status != odds::Status::Done) {
             showTierNote(tr("The prize tiers cannot be counted: %1.").arg(result.error));
             emit tiersShown();
@@ -316,6 +327,19 @@ void WheelOddsPanel::countTiers(const Request &request)
         presentTiers(request, result.odds);
     });
     watcher->setFuture(future);
+}
+
+// A count past a second says how far it has come, in whole percent, after the words that it counts.
+void WheelOddsPanel::showTierProgress()
+{
+    if (!tiersProgress_)
+        return;
+    const int done = tiersProgress_->load(std::memory_order_relaxed);
+    if (done <= 0 || done >= 1000)
+        return;
+    const QLocale locale;
+    tiersStatus_->setText(tr("Counting the chance of every prize tier…") + QLatin1Char(' ') +
+                          locale.toString(done / 10) + locale.percent());
 }
 
 void WheelOddsPanel::presentTiers(const Request &request, const odds::TierOdds &tiers)

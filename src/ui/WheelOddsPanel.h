@@ -17,6 +17,7 @@ class QBoxLayout;
 
 class QLabel;
 class QTableWidget;
+class QTimer;
 class OddsChart;
 
 // The exact odds of the chosen wheel: for each count j of drawn numbers among the player's, its
@@ -70,6 +71,7 @@ private:
     void countTiers(const Request &request);
     void presentTiers(const Request &request, const odds::TierOdds &tiers);
     void showTierNote(const QString &text);
+    void showTierProgress();
 
     QBoxLayout *row_ = nullptr; // the table beside the chart, or above it when too wide
     QLabel *status_;
@@ -84,6 +86,10 @@ private:
     QTableWidget *tiersTable_;
     QLabel *tiersSummary_;
     std::shared_ptr<std::atomic<bool>> cancel_;
+    // How far the tier count of the wheel now chosen has come (thousandths), read by a timer so that a
+    // long count says it is moving; null when none is running.
+    std::shared_ptr<std::atomic<int>> tiersProgress_;
+    QTimer *tiersTimer_;
     QList<QFuture<Result>> running_;
     QList<QFuture<TierResult>> runningTiers_;
     quint64 generation_ = 0;
