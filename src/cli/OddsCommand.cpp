@@ -195,7 +195,8 @@ QString oddsCommandUsage()
         "there is none), and supplementary and bonus say both; amount and currency are null where the\n"
         "prize is shared or not known. anyPrize is the chance of winning anything; expectedReturn what\n"
         "the fixed prizes pay per draw on average, leaving out the shared tiers (null when no tier has\n"
-        "a fixed amount). Unknown tiers: \"tiers\":[] and both null.\n"
+        "a fixed amount). Unknown tiers: \"tiers\":[] and both null. A count of the tiers that takes\n"
+        "more than a second says how far it has come on standard error, when that is a terminal.\n"
         "\n"
         "Exit status: 0 when the odds were printed, 1 when the database holds no such lottery or\n"
         "wheel, 2 when the command line is wrong.\n");
