@@ -1,5 +1,6 @@
 // Wheelwright - lottery wheeling
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "LongCount.h"
 #include "core/OwnWheels.h"
 #include "core/Settings.h"
 #include "core/WheelValue.h"
@@ -258,6 +259,22 @@ private slots:
         window.setTickets(lottery, tickets, library);
         QVERIFY(!window.findChild<QWidget *>(QStringLiteral("oddsBeside"))->isVisible());
         window.setTickets(lottery, tickets, library, question);
+        window.close();
+        QVERIFY(!window.counting());
+    }
+
+    // A long count of the tickets' odds says how far it has come; closing the window stops it.
+    void longCountSaysHowFarItHasCome()
+    {
+        DrawHistoryWindow window;
+        window.setTickets(lotto(), {}, dir_.filePath(QStringLiteral("long.sqlite3")), longTierCount());
+        window.show();
+        auto *status = window.findChild<QLabel *>(QStringLiteral("oddsBesideStatus"));
+        const QString counting = QStringLiteral("Counting the exact odds of these tickets…");
+        QCOMPARE(status->text(), counting);
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().endsWith(u'%'), 20000);
+        const int percent = status->text().mid(counting.size() + 1).chopped(1).toInt();
+        QVERIFY2(percent > 0 && percent < 100, qPrintable(status->text()));
         window.close();
         QVERIFY(!window.counting());
     }

@@ -3,6 +3,7 @@
 //
 // The prize tiers on the wheel page's odds panel: on their own, and on the page of the program.
 #include "GuiDriver.h"
+#include "LongCount.h"
 #include "core/WheelValue.h"
 #include "ui/BackgroundPool.h"
 #include "ui/WheelOddsPanel.h"
@@ -17,7 +18,6 @@
 #include <QThreadPool>
 
 #include <atomic>
-#include <bit>
 #include <thread>
 
 class TestOddsPanel : public QObject, GuiDriver {
@@ -262,32 +262,13 @@ void TestOddsPanel::countsNeverHoldUpAPaint()
     QVERIFY(panel.shownTable().has_value());
 }
 
-// A count of some seconds: seven of fifty and a bonus ball, on 900 tickets spread at random over
-// 40 numbers, which leave few draws alike.
+// A count of some seconds says how far it has come.
 void TestOddsPanel::longCountSaysHowFarItHasCome()
 {
-    WheelOddsPanel::Request q;
-    q.lottery = {50, 7, 1, 0, 0};
-    q.wheel.numbers = 40;
-    std::uint64_t state = 7;
-    while (q.wheel.lines.size() < 900) {
-        std::uint64_t line = 0;
-        while (std::popcount(line) < 7) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            line |= std::uint64_t{1} << ((state >> 33) % 40);
-        }
-        q.wheel.lines.push_back(line);
-    }
-    q.label = QStringLiteral("random");
-    using P = TierRule::Prize;
-    q.tiers = {
-        tier("7 matches", 7, 0, P::Shared), tier("6 + bonus", 6, 1, P::Shared), tier("6 matches", 6, 0, P::Shared),
-        tier("5 + bonus", 5, 1, P::Shared), tier("5 matches", 5, 0, P::Shared), tier("4 + bonus", 4, 1, P::Shared),
-        tier("4 matches", 4, 0, P::Shared), tier("3 + bonus", 3, 1, P::Shared), tier("3 matches", 3, 0, P::Shared)};
     WheelOddsPanel panel;
     panel.show();
     QSignalSpy tiersShown(&panel, &WheelOddsPanel::tiersShown);
-    panel.showOdds(q);
+    panel.showOdds(longTierCount());
     auto *status = panel.findChild<QLabel *>(QStringLiteral("tiersStatus"));
     const QString counting = QStringLiteral("Counting the chance of every prize tier…");
     QCOMPARE(status->text(), counting);

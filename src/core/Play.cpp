@@ -183,7 +183,7 @@ std::optional<FixedReturn> expectedFixedReturn(const QList<TierRule> &tiers, con
     return out;
 }
 
-ExactOdds countExactOdds(const OddsQuestion &question, const std::atomic_bool *cancelled)
+ExactOdds countExactOdds(const OddsQuestion &question, const std::atomic_bool *cancelled, std::atomic<int> *progress)
 {
     ExactOdds out;
     std::string error;
@@ -191,6 +191,7 @@ ExactOdds countExactOdds(const OddsQuestion &question, const std::atomic_bool *c
     if (!question.tiers.isEmpty()) {
         odds::TierQuestion tq = question.tierQuestion();
         tq.cancel = cancelled;
+        tq.progress = progress;
         odds::TierOdds tiers;
         status = odds::computeTiers(tq, tiers, error);
         if (status == odds::Status::Done)

@@ -116,8 +116,10 @@ struct ExactOdds {
     bool cancelled = false;
     bool ok() const { return problem.isEmpty() && !cancelled && (tiers || matches); }
 };
-// Counts the question's odds, the tiers or else the match table; `cancelled`, when given, stops the count.
-ExactOdds countExactOdds(const OddsQuestion &question, const std::atomic_bool *cancelled = nullptr);
+// Counts the question's odds, the tiers or else the match table; `cancelled`, when given, stops the count,
+// and `progress`, when given, tells how far a count of the tiers has come (as TierQuestion::progress).
+ExactOdds countExactOdds(const OddsQuestion &question, const std::atomic_bool *cancelled = nullptr,
+                         std::atomic<int> *progress = nullptr);
 
 // What the fixed prizes of the tiers return per draw, on average: the sum over the tiers with a
 // fixed amount of the tickets expected in them times the amount. Tiers that share a pool (or a

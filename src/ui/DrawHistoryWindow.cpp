@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -174,6 +175,9 @@ DrawHistoryWindow::DrawHistoryWindow(QWidget *parent) : QWidget(parent, Qt::Wind
     oddsStatus_->setObjectName(QStringLiteral("oddsBesideStatus"));
     oddsStatus_->setWordWrap(true);
     oddsLayout->addWidget(oddsStatus_);
+    oddsTimer_ = new QTimer(this);
+    oddsTimer_->setInterval(1000);
+    connect(oddsTimer_, &QTimer::timeout, this, &DrawHistoryWindow::showOddsProgress);
     oddsTable_ = new QTableWidget(0, 5, oddsBox);
     oddsTable_->setObjectName(QStringLiteral("oddsBesideTable"));
     oddsTable_->setAccessibleName(tr("Past draws beside the exact odds"));
@@ -223,6 +227,21 @@ void DrawHistoryWindow::stopWorker()
         cancelled_->store(true);
     if (worker_.joinable())
         worker_.join();
+    oddsProgress_.reset();
+    oddsTimer_->stop();
+}
+
+// A count past a second says how far it has come, in whole percent, after the words that it counts.
+void DrawHistoryWindow::showOddsProgress()
+{
+    if (!oddsProgress_)
+        return;
+    const int done = oddsProgress_->load(std::memory_order_relaxed);
+    if (done <= 0 || done >= 1000)
+        return;
+    const QLocale locale;
+    oddsStatus_->setText(tr("Counting the exact odds of these tickets…") + QLatin1Char(' ') +
+                         locale.toString(done / 10) + locale.percent());
 }
 
 void DrawHistoryWindow::setTickets(const PlayedLottery &lottery, const QList<TicketNumbers> &tickets,
@@ -294,9 +313,11 @@ void DrawHistoryWindow::recount()
     if (question) {
         oddsStatus_->setText(tr("Counting the exact odds of these tickets…"));
         oddsStatus_->show();
+        oddsProgress_ = std::make_shared<std::atomic<int>>(0);
+        oddsTimer_->start();
     }
     worker_ = std::thread([this, draws, facts, price, currency, generation, tickets = tickets_,
-                           question = std::move(question), cancelled = cancelled_] {
+                           question = std::move(question), cancelled = cancelled_, progress = oddsProgress_] {
         HistoryCheck check = checkHistory(tickets, draws, facts, price, currency, cancelled.get());
         if (cancelled->load())
             return;
@@ -304,7 +325,7 @@ void DrawHistoryWindow::recount()
             this, [this, check = std::move(check), generation] { showResult(check, generation); },
             Qt::QueuedConnection);
         if (question) {
-            ExactOdds exact = countExactOdds(*question, cancelled.get());
+            ExactOdds exact = countExactOdds(*question, cancelled.get(), progress.get());
             if (cancelled->load())
                 return;
             QMetaObject::invokeMethod(
@@ -349,6 +370,8 @@ void DrawHistoryWindow::showOdds(const ExactOdds &exact, quint64 generation)
 {
     if (generation != generation_)
         return;
+    oddsProgress_.reset();
+    oddsTimer_->stop();
     exact_ = exact;
     showBeside();
 }

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 class BestMatchChart;
 
 // Tickets against a lottery's stored draws: one row a draw, the totals, and a chart of the
@@ -62,6 +63,7 @@ private:
     void showResult(const HistoryCheck &check, quint64 generation);
     void showOdds(const ExactOdds &exact, quint64 generation);
     void showBeside();
+    void showOddsProgress();
 
     PlayedLottery lottery_;
     QList<TicketNumbers> tickets_;
@@ -86,6 +88,10 @@ private:
     std::optional<HistoryBesideOdds> beside_;
     std::thread worker_;
     std::shared_ptr<std::atomic_bool> cancelled_;
+    // How far the count of the tickets' odds has come (thousandths), read by a timer so that a long
+    // count says it is moving; null when none is running.
+    std::shared_ptr<std::atomic<int>> oddsProgress_;
+    QTimer *oddsTimer_;
     std::atomic_bool done_{true};
     quint64 generation_ = 0;
 };
