@@ -175,10 +175,11 @@ private:
     const Lottery &l_;
     int z_ = 0;
     int words_ = 0;
-    int top_ = 0;      // the largest line
-    int bonusTop_ = 0; // bonus matches that can count, 0..bonusDrawn
-    int jLow_ = 0;     // fewest drawn numbers among the player's that a draw can give
-    int jHigh_ = 0;    // most
+    int top_ = 0;       // the largest line
+    int bonusTop_ = 0;  // bonus matches that can count, 0..bonusDrawn
+    int jLow_ = 0;      // fewest drawn numbers among the player's that a draw can give
+    int jHigh_ = 0;     // most
+    int leastMain_ = 0; // the fewest main matches any slot pays for
     // How far the walk has come, in nodes one short of the deepest (those visited one by one): done
     // of all, raised as each subtree two deep ends.
     long double nodesDone_ = 0;
@@ -1864,7 +1865,9 @@ void TierCounter::visit(int depth, int last, std::uint64_t drawn)
             evaluate(child, drawn | std::uint64_t{1} << e, slotLines_);
             continue;
         }
-        for (int c = 0; c <= std::min(top_, child); ++c)
+        // A ticket meeting the child in fewer than leastMain_ - (jHigh_ - child) places stays short of
+        // every slot however many members follow: those counts are left unkept.
+        for (int c = std::max(0, leastMain_ - (jHigh_ - child)); c <= std::min(top_, child); ++c)
             childTickets(depth, c, e, bucket(child, c));
         keepHigh(depth, e);
         visit(child, e, drawn | std::uint64_t{1} << e);
@@ -1899,6 +1902,9 @@ bool TierCounter::run()
     }
     if (jHigh_ - 1 >= 2)
         nodesAll_ = binomial(z_, jHigh_ - 1);
+    leastMain_ = std::min_element(slots_.begin(), slots_.end(), [](const Slot &a, const Slot &b) {
+                     return a.main < b.main;
+                 })->main;
     visit(0, -1, 0);
     const auto left = static_cast<long double>(l_.pool - l_.drawn);
     for (std::size_t c = 0; !ballShares_.empty() && c < bonusClasses_.size(); ++c)
