@@ -170,6 +170,15 @@ private:
     std::uint64_t groupsIn(const std::uint64_t *lines) const;
     void add(const Key &key, long double share);
     void countDone(int child, int e);
+    // A key for subsets of j with no slot won yet, copied from one kept blank: clearing the whole key
+    // in place compiled to a string store whose start-up cost showed at every node.
+    Key keyOf(int j) const
+    {
+        Key key = blankKey_;
+        key[0] = static_cast<std::uint64_t>(j);
+        return key;
+    }
+    const Key blankKey_{};
 
     const TierQuestion &q_;
     const Lottery &l_;
@@ -780,8 +789,7 @@ void TierCounter::evaluate(int j, std::uint64_t drawn, const std::vector<const s
     const int s = l_.supplementary;
     const int n = l_.pool;
     const int d = l_.drawn;
-    Key key{};
-    key[0] = static_cast<std::uint64_t>(j);
+    Key key = keyOf(j);
     bool bySupplementary = false;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (s > 0 && slots_[i].bySupplementary) {
@@ -1437,7 +1445,17 @@ bool TierCounter::childrenAtOnce(int depth, int last, std::uint64_t drawn)
             // The node's last place on every ticket would leave none of the tickets the firm places
             // were found on.
             const Firm *known = depth > 0 ? &firm_[static_cast<std::size_t>(depth) - 1] : nullptr;
-            if (known && known->known && !((common_ >> last) & 1)) {
+            // With no ticket of m at the node (four disjoint ones at the parent would leave three) there
+            // is nothing for the firm places to spare.
+            const auto anyOfM = [&] {
+                bool any = false;
+                eachTicket(depth, m, g, [&](int) {
+                    any = true;
+                    return false;
+                });
+                return any;
+            };
+            if (known && known->known && !((common_ >> last) & 1) && anyOfM()) {
                 const std::size_t at = i * static_cast<std::size_t>(groups_) + static_cast<std::size_t>(g);
                 pending = freeHere & ~known->firm[at];
                 const std::uint64_t *pairs = known->pairs.data() + at * 64;
@@ -1535,8 +1553,7 @@ bool TierCounter::childrenAtOnce(int depth, int last, std::uint64_t drawn)
         for (std::uint64_t r = children; r; r &= r - 1)
             childClasses_.push_back(r & (~r + 1));
     }
-    Key key{};
-    key[0] = static_cast<std::uint64_t>(j);
+    Key key = keyOf(j);
     for (const std::uint64_t c : childClasses_) {
         const std::uint64_t bit = c & (~c + 1);
         const auto times = static_cast<std::uint64_t>(std::popcount(c));
@@ -1866,10 +1883,14 @@ void TierCounter::visit(int depth, int last, std::uint64_t drawn)
             continue;
         }
         // A ticket meeting the child in fewer than leastMain_ - (jHigh_ - child) places stays short of
-        // every slot however many members follow: those counts are left unkept.
-        for (int c = std::max(0, leastMain_ - (jHigh_ - child)); c <= std::min(top_, child); ++c)
-            childTickets(depth, c, e, bucket(child, c));
+        // every slot however many members follow: those counts are left unkept. So are those read from
+        // the child's short list, when its own children are counted at once (with at most one
+        // supplementary number every reader there asks listed() first).
         keepHigh(depth, e);
+        const bool lastLevel = child + 1 == jHigh_ && l_.supplementary <= 1;
+        for (int c = std::max(0, leastMain_ - (jHigh_ - child)); c <= std::min(top_, child); ++c)
+            if (!(lastLevel && listed(child, c)))
+                childTickets(depth, c, e, bucket(child, c));
         visit(child, e, drawn | std::uint64_t{1} << e);
         if (stopped_)
             return;
