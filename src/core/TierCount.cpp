@@ -189,11 +189,11 @@ private:
     int jLow_ = 0;      // fewest drawn numbers among the player's that a draw can give
     int jHigh_ = 0;     // most
     int leastMain_ = 0; // the fewest main matches any slot pays for
+    int groups_ = 1;    // different sets of bonus numbers carried
     // How far the walk has come, in nodes one short of the deepest (those visited one by one): done
     // of all, raised as each subtree two deep ends.
-    long double nodesDone_ = 0;
-    long double nodesAll_ = 0;
-    int groups_ = 1; // different sets of bonus numbers carried
+    double nodesDone_ = 0;
+    double nodesAll_ = 0;
     std::vector<int> groupOf_;
     std::vector<std::uint64_t> groupBonus_;
     std::vector<std::uint64_t> groupLines_; // per group: its tickets (bit set over the tickets)
@@ -1904,7 +1904,7 @@ void TierCounter::countDone(int child, int e)
     constexpr int kToldAt = 2;
     if (!q_.progress || child != kToldAt || nodesAll_ <= 0)
         return;
-    nodesDone_ += binomial(z_ - 1 - e, jHigh_ - 1 - child);
+    nodesDone_ += static_cast<double>(binomial(z_ - 1 - e, jHigh_ - 1 - child));
     const auto done = static_cast<int>(nodesDone_ * 1000 / nodesAll_);
     q_.progress->store(std::min(done, 999), std::memory_order_relaxed);
 }
@@ -1922,7 +1922,7 @@ bool TierCounter::run()
         return true;
     }
     if (jHigh_ - 1 >= 2)
-        nodesAll_ = binomial(z_, jHigh_ - 1);
+        nodesAll_ = static_cast<double>(binomial(z_, jHigh_ - 1));
     leastMain_ = std::min_element(slots_.begin(), slots_.end(), [](const Slot &a, const Slot &b) {
                      return a.main < b.main;
                  })->main;
