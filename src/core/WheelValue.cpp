@@ -94,6 +94,15 @@ QString percentText(double p, const QLocale &asked)
     return QCoreApplication::translate("WheelValue", percent).arg(text);
 }
 
+QString countingText(const QString &counting, int thousandths, const QLocale &asked)
+{
+    if (thousandths <= 0 || thousandths >= 1000)
+        return counting;
+    const char *percent = QT_TRANSLATE_NOOP("WheelValue", "%1%");
+    return counting + QLatin1Char(' ') +
+           QCoreApplication::translate("WheelValue", percent).arg(figureLocale(asked).toString(thousandths / 10));
+}
+
 QString oneInText(double p, const QLocale &asked)
 {
     const QLocale locale = figureLocale(asked);

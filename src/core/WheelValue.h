@@ -27,6 +27,9 @@ std::vector<odds::HaveRow> givenKeyRows(const odds::Table &table);
 // A share as a percentage read at a glance: "100%" only when certain, ">99.9%" just short of it.
 // The window passes its locale ("5,82 %" in German); the command line keeps C.
 QString percentText(double p, const QLocale &locale = QLocale::c());
+// The words of a count under way, with how far it has come ("… 37%", whole percent, the same
+// pattern) once it has begun and before it is done; `thousandths` as the counts report it.
+QString countingText(const QString &counting, int thousandths, const QLocale &locale = QLocale::c());
 // "1 in 57" for a chance p, or "" when p is 0 or at least one half.
 QString oneInText(double p, const QLocale &locale = QLocale::c());
 // An amount of money in `locale`'s way: the C and English locales write "117.00 CAD" as before,

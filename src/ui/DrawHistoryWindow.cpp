@@ -231,17 +231,12 @@ void DrawHistoryWindow::stopWorker()
     oddsTimer_->stop();
 }
 
-// A count past a second says how far it has come, in whole percent, after the words that it counts.
+// A count past a second says how far it has come.
 void DrawHistoryWindow::showOddsProgress()
 {
-    if (!oddsProgress_)
-        return;
-    const int done = oddsProgress_->load(std::memory_order_relaxed);
-    if (done <= 0 || done >= 1000)
-        return;
-    const QLocale locale;
-    oddsStatus_->setText(tr("Counting the exact odds of these tickets…") + QLatin1Char(' ') +
-                         locale.toString(done / 10) + locale.percent());
+    if (oddsProgress_)
+        oddsStatus_->setText(countingText(tr("Counting the exact odds of these tickets…"),
+                                          oddsProgress_->load(std::memory_order_relaxed), QLocale()));
 }
 
 void DrawHistoryWindow::setTickets(const PlayedLottery &lottery, const QList<TicketNumbers> &tickets,

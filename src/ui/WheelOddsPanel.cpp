@@ -329,17 +329,12 @@ void WheelOddsPanel::countTiers(const Request &request)
     watcher->setFuture(future);
 }
 
-// A count past a second says how far it has come, in whole percent, after the words that it counts.
+// A count past a second says how far it has come.
 void WheelOddsPanel::showTierProgress()
 {
-    if (!tiersProgress_)
-        return;
-    const int done = tiersProgress_->load(std::memory_order_relaxed);
-    if (done <= 0 || done >= 1000)
-        return;
-    const QLocale locale;
-    tiersStatus_->setText(tr("Counting the chance of every prize tier…") + QLatin1Char(' ') +
-                          locale.toString(done / 10) + locale.percent());
+    if (tiersProgress_)
+        tiersStatus_->setText(countingText(tr("Counting the chance of every prize tier…"),
+                                           tiersProgress_->load(std::memory_order_relaxed), QLocale()));
 }
 
 void WheelOddsPanel::presentTiers(const Request &request, const odds::TierOdds &tiers)
